@@ -19,8 +19,9 @@ Text percent_encode(std::string_view bytes, bool (*stays)(int byte)) {
     Text encoded;
     for (const char c : bytes) {
         const int byte = static_cast<unsigned char>(c);
-        encoded += stays(byte) ? char_from_code(byte)
-                               : text_concat(percent_sign, hex_text(byte / 16), hex_text(byte % 16));
+        encoded += stays(byte)
+                       ? char_from_code(byte)
+                       : text_concat(percent_sign, hex_text(byte / 16), hex_text(byte % 16));
     }
     return encoded;
 }
