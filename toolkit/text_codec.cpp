@@ -15,15 +15,17 @@ bool stays_in_utf8(int byte) {
 }
 
 Text percent_encode(std::string_view bytes, bool (*stays)(int byte)) {
-    const Text percent_sign = "%"_text;
-    Text encoded;
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string encoded;
     for (const char c : bytes) {
-        const int byte = static_cast<unsigned char>(c);
-        encoded += stays(byte)
-                       ? char_from_code(byte)
-                       : text_concat(percent_sign, hex_text(byte / 16), hex_text(byte % 16));
+        const auto byte = static_cast<unsigned char>(c);
+        if (stays(byte)) {
+            encoded += c;
+        } else {
+            encoded += {'%', digits[byte / 16], digits[byte % 16]};
+        }
     }
-    return encoded;
+    return Text::from_gbk(encoded);
 }
 
 }  // namespace

@@ -115,8 +115,10 @@ std::optional<std::basic_string<Char>> convert(std::string_view input, const cha
 
 template <class Char>
 bool is_ascii(std::basic_string_view<Char> text) {
-    return std::ranges::all_of(
-        text, [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) < 0x80; });
+    // Without an early exit the compiler checks many characters at once.
+    std::make_unsigned_t<Char> all_bits = 0;
+    for (const Char c : text) all_bits |= static_cast<std::make_unsigned_t<Char>>(c);
+    return all_bits < 0x80;
 }
 
 // Most texts are short ASCII words, which GBK and UTF-8 share: they need no converter.
@@ -140,6 +142,7 @@ std::u16string gbk_to_utf16(std::string_view gbk) {
 std::string utf16_to_gbk(std::u16string_view units) {
     // iconv silently drops the tag characters (lead surrogate DB40). Moved to another plane, they
     // become "?" like every other character that GBK lacks.
+    if (units.find(u'\xDB40') == std::u16string_view::npos) return narrow(units, "GBK", "?");
     std::u16string untagged(units);
     std::ranges::replace(untagged, u'\xDB40', u'\xDB80');
     return narrow(untagged, "GBK", "?");
@@ -151,6 +154,10 @@ std::u16string utf8_to_utf16(std::string_view utf8) {
 
 std::string utf16_to_utf8(std::u16string_view units) {
     return narrow(units, "UTF-8", "\uFFFD");
+}
+
+std::string utf8_to_gbk(std::string_view utf8) {
+    return is_ascii(utf8) ? std::string(utf8) : utf16_to_gbk(utf8_to_utf16(utf8));
 }
 
 std::u16string utf16_from_bytes(std::string_view bytes) {

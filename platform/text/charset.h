@@ -15,6 +15,8 @@ std::string utf16_to_gbk(std::u16string_view units);
 std::u16string utf8_to_utf16(std::string_view utf8);
 std::string utf16_to_utf8(std::u16string_view units);
 
+std::string utf8_to_gbk(std::string_view utf8);
+
 /// The code units that these UTF-16LE bytes hold; an odd last byte is ignored.
 std::u16string utf16_from_bytes(std::string_view bytes);
 /// The code units viewed as UTF-16LE bytes.

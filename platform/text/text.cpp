@@ -60,18 +60,20 @@ Text change_case(const Text& text, char (*change)(char)) {
 
 }  // namespace
 
+Text::Text(std::string gbk) : bytes_(std::move(gbk)) {
+    bytes_.resize(std::min(bytes_.find('\0'), bytes_.size()));
+}
+
 Text Text::from_gbk(std::string_view gbk) {
-    Text text;
-    text.bytes_ = gbk.substr(0, gbk.find('\0'));
-    return text;
+    return Text(std::string(gbk));
 }
 
 Text Text::from_utf8(std::string_view utf8) {
-    return from_utf16(utf8_to_utf16(utf8));
+    return Text(utf8_to_gbk(utf8));
 }
 
 Text Text::from_utf16(std::u16string_view units) {
-    return from_gbk(utf16_to_gbk(units));
+    return Text(utf16_to_gbk(units));
 }
 
 std::string Text::utf8() const {

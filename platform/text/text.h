@@ -29,6 +29,8 @@ public:
     bool operator==(const Text&) const = default;
 
 private:
+    explicit Text(std::string gbk);
+
     std::string bytes_;
 };
 
