@@ -93,6 +93,9 @@ private:
         const std::optional<ByteSet> bytes = body ? wire_body(*body) : ByteSet();
         if (!bytes) return ComError::type_mismatch;
         if (request_->method == "HEAD" && bytes_len(*bytes) > 0) return failed;
+        // With a false length, part of the body would pass for the start of the next request.
+        const auto length = find_header(request_->headers, "Content-Length");
+        if (length && *length != std::to_string(bytes_len(*bytes))) return failed;
         request_->body = *bytes;
 
         // The transfer takes copies of the request and the settings, so later calls cannot race it.

@@ -160,7 +160,10 @@ private:
 
     static int on_connected(void* self, char* /*ip*/, char* /*local_ip*/, int /*port*/,
                             int /*local_port*/) {
-        static_cast<Exchange*>(self)->enter(Stage::connected);
+        auto& exchange = *static_cast<Exchange*>(self);
+        if (exchange.unanswered_ && !exchange.may_repeat()) return CURL_PREREQFUNC_ABORT;
+        exchange.unanswered_ = true;
+        exchange.enter(Stage::connected);
         return CURL_PREREQFUNC_OK;
     }
 
@@ -172,12 +175,20 @@ private:
         return size;
     }
 
+    /// When a kept connection closes without an answer, libcurl sends the request again, though
+    /// the server may have acted on it. Over TLS that has to stay: only by sending does libcurl
+    /// learn that the server closed the connection while it was idle.
+    bool may_repeat() const {
+        return is_idempotent(request_.method) || request_.url.scheme == "https";
+    }
+
     void enter(Stage stage) {
         stage_ = stage;
         last_progress_ = Clock::now();
     }
 
     void take_head_line(std::string_view line) {
+        unanswered_ = false;
         if (head_complete_) {
             // A new status line shows that the last head was an interim one or a logon challenge.
             // Any other line here is a trailer.
@@ -244,6 +255,7 @@ private:
     Stage stage_ = Stage::resolving;
     Clock::time_point last_progress_ = Clock::now();
     curl_off_t uploaded_ = 0;
+    bool unanswered_ = false;
 
     std::string head_;
     bool head_complete_ = false;

@@ -47,6 +47,11 @@ std::string canonical_method(std::string_view method) {
     return std::string(method);
 }
 
+bool is_idempotent(std::string_view method) {
+    constexpr std::string_view methods[] = {"GET", "HEAD", "PUT", "DELETE", "OPTIONS", "TRACE"};
+    return std::ranges::count(methods, method) != 0;
+}
+
 std::string_view HttpReply::charset() const {
     std::string_view parameters = find_header(headers, "Content-Type").value_or("");
     while (!parameters.empty()) {

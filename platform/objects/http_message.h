@@ -33,6 +33,8 @@ bool is_single_line(std::string_view text);
 
 /// A standard method in upper case; any other as it is.
 std::string canonical_method(std::string_view method);
+/// Whether sending a request with this canonical method twice does no more than sending it once.
+bool is_idempotent(std::string_view method);
 
 struct OutgoingRequest {
     std::string method;

@@ -49,11 +49,11 @@ std::optional<HttpReply> HttpTransport::fetch(OutgoingRequest request, HttpSetti
             http_exchange(multi_.get(), easy_.get(), request, settings, stop);
         if (!reply || !settings.follow_redirects || !is_redirect(reply->status)) return reply;
 
-        const char* location = nullptr;
-        curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
-        if (location == nullptr) return reply;
+        // libcurl's own idea of the target would have the user's password written into it.
+        const std::string location(find_header(reply->headers, "Location").value_or(""));
+        if (location.empty()) return reply;
 
-        std::optional<HttpUrl> target = HttpUrl::parse(location);
+        std::optional<HttpUrl> target = HttpUrl::parse(location, &request.url);
         if (!target || redirects == settings.max_redirects) return std::nullopt;
         redirect(request, settings, reply->status, std::move(*target));
     }

@@ -18,14 +18,15 @@ std::string url_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
 
 }  // namespace
 
-std::optional<HttpUrl> HttpUrl::parse(const std::string& url) {
+std::optional<HttpUrl> HttpUrl::parse(const std::string& url, const HttpUrl* base) {
     if (std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) return std::nullopt;
 
     const CHandle<CURLU, curl_url_cleanup> handle(curl_url());
-    constexpr unsigned flags = CURLU_URLENCODE | CURLU_ALLOW_SPACE;
-    if (curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), flags) != CURLUE_OK) {
-        return std::nullopt;
-    }
+    const auto go_to = [&handle](const std::string& target) {
+        constexpr unsigned flags = CURLU_URLENCODE | CURLU_ALLOW_SPACE;
+        return curl_url_set(handle.get(), CURLUPART_URL, target.c_str(), flags) == CURLUE_OK;
+    };
+    if ((base != nullptr && !go_to(base->text)) || !go_to(url)) return std::nullopt;
     HttpUrl parsed{
         .text = url_part(handle.get(), CURLUPART_URL),
         .scheme = url_part(handle.get(), CURLUPART_SCHEME),
@@ -40,7 +41,9 @@ std::optional<HttpUrl> HttpUrl::parse(const std::string& url) {
 bool HttpUrl::is_loopback() const {
     in_addr address{};
     if (inet_pton(AF_INET, host.c_str(), &address) == 1) return host.starts_with("127.");
-    return host == "[::1]" || host == "localhost" || host.ends_with(".localhost");
+    const std::string_view name = ascii::trim(host, ".");
+    return name == "localhost" || name.ends_with(".localhost") || host == "[::1]" ||
+           host.starts_with("[::ffff:127.");
 }
 
 bool HttpUrl::shares_secrets_with(const HttpUrl& other) const {

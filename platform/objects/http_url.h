@@ -8,7 +8,8 @@ namespace tandrel {
 /// An absolute http or https URL.
 struct HttpUrl {
     /// Returns nothing for a malformed URL, one with a control character, or another scheme.
-    static std::optional<HttpUrl> parse(const std::string& url);
+    /// Given a `base`, the URL may be relative to it.
+    static std::optional<HttpUrl> parse(const std::string& url, const HttpUrl* base = nullptr);
 
     bool is_loopback() const;
 

@@ -84,7 +84,7 @@ SkipRule skip_rule_for(std::string_view charset) {
         {"UTF-8", skip_utf8},        {"UTF8", skip_utf8},        {"UTF-16LE", skip_utf16le},
         {"UTF-16", skip_bytes<2>},   {"UNICODE", skip_bytes<2>}, {"UTF-32", skip_bytes<4>},
         {"GB", skip_double_byte},    {"BIG5", skip_double_byte}, {"EUC", skip_double_byte},
-        {"SHIFT", skip_double_byte},
+        {"SHIFT", skip_double_byte}, {"CP9", skip_double_byte},  {"UCS-2", skip_bytes<2>},
     };
     for (const auto& [prefix, rule] : rules_by_prefix) {
         if (ascii::starts_ignoring_case(charset, prefix)) return rule;

@@ -24,6 +24,7 @@ TEST(Charset, ReplacesWhatIsInvalidAndKeepsTheMarkupBehindIt) {
         {"a lead byte before markup", "GBK", "\xD6<\xD6\xD0\xD6", u"\uFFFD<中\uFFFD"},
         {"GB2312 stands for GBK", "gb2312", "\x81\x40", u"丂"},
         {"a lone surrogate", "UTF-16LE", "\x00\xD8<\0"s, u"\uFFFD<"},
+        {"the same by another name", "ucs-2", "\x00\xD8<\0"s, u"\uFFFD<"},
         {"a single-byte set", "ISO-8859-1", "\xE9", u"é"},
     };
     for (const auto& c : cases) EXPECT_EQ(decode_document(c.charset, c.bytes), c.text) << c.why;

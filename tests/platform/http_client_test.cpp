@@ -102,6 +102,16 @@ TEST(HttpClient, LetsNothingBreakOutOfItsLine) {
     EXPECT_EQ(server.requests(), std::vector(3, head("GET /", server) + "\r\n"));
 }
 
+TEST(HttpClient, SendsNothingUnderAFalseContentLength) {
+    const LoopbackServer server(reply(""));
+    const Client client;
+    client.open("POST", server.url());
+    client.set_header("Content-Length", "4");
+    EXPECT_FALSE(client.call("Send", {"中文"_text}));
+    EXPECT_TRUE(client.call("Send", {"中a"_text}));
+    EXPECT_THAT(server.requests(), ElementsAre(EndsWith("中a")));
+}
+
 TEST(HttpClient, FailsWhatItCannotHonour) {
     const Client client;
     EXPECT_FALSE(client.set_header("Before", "Open"));
@@ -187,6 +197,17 @@ TEST(HttpClient, FailsWhenTheConnectionIsRefused) {
     EXPECT_EQ(client.get(url), "failed");
 }
 
+TEST(HttpClient, NeverRepeatsAPostThatGotNoAnswer) {
+    const LoopbackServer server([](const std::string& request) {
+        return request.starts_with("GET") ? reply("kept") : Answer{"", true};
+    });
+    const Client client;
+    EXPECT_EQ(client.get(server.url()), "kept");
+    client.open("POST", server.url());
+    EXPECT_FALSE(client.call("Send", {"pay=1"_text}));
+    EXPECT_THAT(server.requests(), SizeIs(2));
+}
+
 // Redirects
 
 TEST(HttpClient, RedirectsChangeTheMethodAsBrowsersDo) {
@@ -252,6 +273,7 @@ TEST(HttpClient, SecretsFollowARedirectOnlyToTheSameServer) {
 
     EXPECT_EQ(follow("/end"), "arrived");
     EXPECT_THAT(server.requests().back(), HasSubstr("Cookie: a=1"));
+    EXPECT_EQ(client.read("Option", {1}), server.url("/end"));
     EXPECT_EQ(follow("http://localhost:" + std::to_string(server.port()) + "/end"), "refused");
     EXPECT_THAT(server.requests().back(), has_no_secret);
     EXPECT_EQ(follow(other.url("/end")), "refused");
