@@ -14,8 +14,8 @@ namespace tandrel {
 /// All that follows may be called only from inside this call.
 int runtime_run(const ProgramDescription& program);
 
-/// The main routine's first step: initialises COM for the thread, checks the program's description
-/// (a fault in it is fatal) and opens the display.
+/// The main routine's first step: initialises COM for the thread, opens the display and checks the
+/// program's description, in which a fault is fatal.
 void runtime_start();
 
 /// The main routine's last step: dispatches events until no window is open.

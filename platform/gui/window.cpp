@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QValidator>
 #include <QWindow>
 #include <limits>
 #include <map>
@@ -37,9 +38,23 @@ QPalette window_palette() {
     return palette;
 }
 
+/// Left alone, a single-line box keeps pasted line breaks without showing them.
+class LineBreakRemover final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& content, int& caret) const override {
+        const qsizetype size = content.size();
+        content.remove('\r').remove('\n');
+        caret -= static_cast<int>(size - content.size());
+        return Acceptable;
+    }
+};
+
 QWidget& add_single_line_box(QWidget& window, const QString& content) {
     auto& box = add_child<QLineEdit>(window);
     box.setMaxLength(std::numeric_limits<int>::max());
+    box.setValidator(&add_child<LineBreakRemover>(box));
     box.setText(content);
     box.setCursorPosition(0);
     return box;

@@ -6,10 +6,10 @@
 
 namespace tandrel {
 
-/// Makes a widget that `parent` owns. The parent is its constructor's last argument.
-template <class Widget, class... Arguments>
-Widget& add_child(QWidget& parent, const Arguments&... arguments) {
-    return *new Widget(arguments..., &parent);
+/// Makes an object that `parent` owns. The parent is its constructor's last argument.
+template <class Child, class... Arguments>
+Child& add_child(QWidget& parent, const Arguments&... arguments) {
+    return *new Child(arguments..., &parent);
 }
 
 /// The widgets of a description that has no fault. Each unit is a child under its own name. The

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,16 @@ TEST(MainWindow, OpensReadyForTheFirstName) {
             EXPECT_TRUE(metrics.inFont(label.text().front())) << "no Chinese font";
             EXPECT_LT(metrics.tightBoundingRect(label.text()).right(), label.width());
         }
+    });
+}
+
+TEST(MainWindow, ANameBoxDropsPastedLineBreaks) {
+    const VirtualDisplay display;
+    run_with_user(program(), [](const User& user) {
+        QApplication::clipboard()->setText("张\r\n三\n");
+        user.press(Qt::Key_V, Qt::ControlModifier);
+        user.press(Qt::Key_X);
+        EXPECT_EQ(user.unit<QLineEdit>("编辑框1").text(), "张三x林小雨");
     });
 }
 
