@@ -296,9 +296,9 @@ TEST(HttpClient, ChoosesItsProxy) {
     client.call("SetProxy", {2, given, "*.example"_text});
     EXPECT_EQ(client.get(server.url()), "given");
     EXPECT_EQ(client.get("http://elsewhere.invalid/"), "given");
-    client.call("SetProxy", {2, given, "*.example; 127.*"_text});
-    EXPECT_EQ(client.get(server.url()), "direct");
     client.call("SetProxy", {1});
+    EXPECT_EQ(client.get(server.url()), "direct");
+    client.call("SetProxy", {2, given, "*.example; 127.*"_text});
     EXPECT_EQ(client.get(server.url()), "direct");
 }
 
