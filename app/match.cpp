@@ -24,11 +24,10 @@ constexpr int timestamp_length = 10;
 /// The content of a name box as the value of a form field.
 Text encoded_name(const Text& box) {
     Text name = unit_get_property(main_window(), box, content_property, no_element);
-    // url_encode lets these four pass, and they would change the form's meaning. "%" comes first
+    // UTF-8 mode lets these four pass, and they would change the form's meaning. "%" comes first
     // because the others bring one of their own.
-    for (const char delimiter : {'%', '&', '=', '+'}) {
-        name = text_replace(name, char_from_code(delimiter),
-                            text_concat("%"_text, hex_text(delimiter)));
+    for (const Text& delimiter : {"%"_text, "&"_text, "="_text, "+"_text}) {
+        name = text_replace(name, delimiter, url_encode_local(delimiter));
     }
     return url_encode(name, /*utf8_mode=*/true);
 }

@@ -112,6 +112,11 @@ TEST(Text, TrimsOnlySpaces) {
     EXPECT_EQ(text_trim(Text::from_gbk("\xB0\xA1\xA1")).gbk(), "\xB0\xA1\xA1");
 }
 
+TEST(Text, HexHasCapitalsAndNoLeadingZeros) {
+    EXPECT_EQ(hex_text(10), "A"_text);
+    EXPECT_EQ(hex_text(0x1FF), "1FF"_text);
+}
+
 TEST(Text, CaseLeavesTwoByteCharactersAlone) {
     EXPECT_EQ(text_to_lower("A丄€B"_text), "a丄€b"_text);
     EXPECT_EQ(text_to_upper(Text::from_gbk("a\x81"
