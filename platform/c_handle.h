@@ -6,6 +6,7 @@ namespace tandrel {
 
 template <auto release>
 struct Releaser {
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): `release` may be free, and this is its owner.
     void operator()(auto* handle) const { release(handle); }
 };
 
