@@ -106,6 +106,8 @@ public:
 
     /// Starts a new request, by default a GET. Puts "http://" in front of a `url` that begins with
     /// neither that nor "https://". Makes all default headers pending, with the URL as the Referer.
+    /// As the Referer follows redirects, it leaves out a user name and password in the URL; `url`
+    /// keeps them, and the request logs on with them.
     virtual void http_request_open(std::optional<Text>& method, Text& url,
                                    bool asynchronous = false);
     /// Hand over the pending default headers, then send. A text goes out as UTF-8.

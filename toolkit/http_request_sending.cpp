@@ -35,6 +35,19 @@ bool has_http_scheme(const Text& url) {
            text_starts_with(lower_case, "https://"_text);
 }
 
+/// `url`, which has a scheme, without the "name:password@" in front of its host.
+Text without_user_information(const Text& url) {
+    const std::string_view bytes = url.gbk();
+    const std::size_t start = bytes.find("://") + 3;
+    const std::string_view rest = bytes.substr(start);
+    const Text authority = Text::from_gbk(rest.substr(0, rest.find_first_of("/?#")));
+    // Unlike those delimiters, "@" can be the second byte of a character.
+    const int at = text_find_last(authority, "@"_text);
+    if (at == not_found) return url;
+    return text_concat(Text::from_gbk(bytes.substr(0, start)),
+                       Text::from_gbk(rest.substr(static_cast<std::size_t>(at))));
+}
+
 void set_request_header(const ComObject& object, const Text& name, const ComArgument& value) {
     com_call(object, "SetRequestHeader"_text, {name, value});
 }
@@ -51,7 +64,7 @@ void HttpRequest::http_request_open(std::optional<Text>& method, Text& url, bool
             default_header_state.*header.is_set = false;
         }
         default_header_state.is_post = text_equals(text_to_upper(*method), "POST"_text);
-        default_header_state.referer = url;
+        default_header_state.referer = without_user_information(url);
     }
     com_call(request_object, "Open"_text, {*method, url, asynchronous});
 }

@@ -72,6 +72,38 @@ TEST_F(HttpRequestSending, OpenCompletesTheMethodAndTheUrl) {
     EXPECT_EQ(calls(), Calls{R"(Open("", "http://a/", false))"});
 }
 
+TEST_F(HttpRequestSending, OnlyTheDefaultRefererLosesTheUserInformation) {
+    const struct {
+        const char* why;
+        std::string url;
+        std::string referer;
+    } cases[] = {
+        {"name and password", "http://ann:pw@a:81/x?y#z", "http://a:81/x?y#z"},
+        {"a name alone, and no path", "HTTPS://ann@A", "HTTPS://A"},
+        {"up to the authority's last @", "http://ann:p@w@a/@x", "http://a/@x"},
+        {"@ in the path", "http://a/x@y", "http://a/x@y"},
+        {"@ in the query", "http://a?x@y", "http://a?x@y"},
+        {"@ in the fragment", "http://a#x@y", "http://a#x@y"},
+        {"the second byte of 丂 is no @", "http://张:三@丂.a/", "http://丂.a/"},
+        {"nothing else", "http://@", "http://"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        std::optional<Text> method;
+        Text url = Text::from_utf8(row.url);
+        request.http_request_open(method, url);
+        EXPECT_EQ(url.utf8(), row.url);
+        EXPECT_EQ(calls(), Calls{"Open(\"GET\", \"" + row.url + "\", false)"});
+        EXPECT_EQ(defaults_sent(),
+                  (Calls{accept, language, header("Referer", row.referer), agent}));
+    }
+    open({}, "ann:pw@a/"_text);
+    EXPECT_EQ(defaults_sent(), (Calls{accept, language, referer, agent}));
+
+    set(&HttpRequest::http_request_set_referer, "http://ann:pw@b/"_text);
+    EXPECT_EQ(calls(), Calls{header("Referer", "http://ann:pw@b/")});
+}
+
 TEST_F(HttpRequestSending, AHeaderSetByHandStopsItsDefaultUntilTheNextOpen) {
     open("POST"_text);
     calls();

@@ -1,5 +1,8 @@
 // The toolkit as a whole, against a real web server.
 
+#include <gmock/gmock.h>
+
+#include "tests/support/loopback_server.h"
 #include "tests/support/printing.h"
 #include "tests/support/running_server.h"
 #include "toolkit/http_request.h"
@@ -8,6 +11,10 @@
 
 namespace tandrel {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST(Login, CookiesFromARedirectOpenThePageBehindIt) {
     httplib::Server site;
@@ -43,6 +50,28 @@ TEST(Login, CookiesFromARedirectOpenThePageBehindIt) {
     ASSERT_TRUE(request.http_request_wait_for_response(-1));
     EXPECT_EQ(text_between(request.http_request_response_utf8_text(), "<p>"_text, "</p>"_text),
               "欢迎 userid=1; id=7; token=YWJjZA==;"_text);
+}
+
+TEST(Login, APasswordInTheUrlLogsOnButDoesNotFollowARedirect) {
+    const LoopbackServer stranger(reply("welcome"));
+    const LoopbackServer site([&stranger](const std::string& request) {
+        // The base64 of "ann:s3cret".
+        if (request.find("Authorization: Basic YW5uOnMzY3JldA==\r\n") == std::string::npos) {
+            return reply("", "401 Unauthorized", "WWW-Authenticate: Basic realm=\"site\"\r\n");
+        }
+        return reply("", "302 Found", "Location: " + stranger.url("/echo") + "\r\n");
+    });
+
+    HttpRequest request;
+    std::optional<Text> method;
+    Text url = Text::from_utf8("http://ann:s3cret@" + site.address() + "/away");
+    request.http_request_open(method, url);
+    request.http_request_send_text();
+    ASSERT_EQ(request.http_request_response_text(), "welcome"_text);
+
+    EXPECT_THAT(stranger.requests().at(0),
+                AllOf(HasSubstr("Referer: " + site.url("/away") + "\r\n"), Not(HasSubstr("s3cret")),
+                      Not(HasSubstr("Authorization"))));
 }
 
 }  // namespace
