@@ -38,7 +38,9 @@ bool has_http_scheme(const Text& url) {
 /// `url`, which has a scheme, without the "name:password@" in front of its host.
 Text without_user_information(const Text& url) {
     const std::string_view bytes = url.gbk();
-    const std::size_t start = bytes.find("://") + 3;
+    // The request object overlooks a slash too many behind the scheme.
+    const std::size_t start = bytes.find_first_not_of('/', bytes.find("://") + 3);
+    if (start == std::string_view::npos) return url;
     const std::string_view rest = bytes.substr(start);
     const Text authority = Text::from_gbk(rest.substr(0, rest.find_first_of("/?#")));
     // Unlike those delimiters, "@" can be the second byte of a character.

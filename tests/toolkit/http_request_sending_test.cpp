@@ -85,6 +85,7 @@ TEST_F(HttpRequestSending, OnlyTheDefaultRefererLosesTheUserInformation) {
         {"@ in the query", "http://a?x@y", "http://a?x@y"},
         {"@ in the fragment", "http://a#x@y", "http://a#x@y"},
         {"the second byte of 丂 is no @", "http://张:三@丂.a/", "http://丂.a/"},
+        {"a slash too many", "http:///ann:pw@a/", "http:///a/"},
         {"nothing else", "http://@", "http://"},
     };
     for (const auto& row : cases) {
