@@ -14,7 +14,7 @@ using Handler = void (*)();
 
 enum class UnitKind {
     EditBox,  ///< Editable black text on white in a sunken edge; no scroll bars, no length limit.
-    Label,    ///< One line of plain black text.
+    Label,    ///< One line of plain text: black, unless the theme is too dark for that.
     Button,   ///< A push button that Enter does not press.
 };
 

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QValidator>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -25,11 +27,35 @@ QMetaProperty content_of(const QWidget& edit_box) {
     return edit_box.metaObject()->userProperty();
 }
 
-/// The system's palette with the colours that hold under any theme.
+/// The relative luminance of an sRGB colour: 0 for black, 1 for white.
+double luminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+/// Whether the contrast is at least 4.5:1, which is what WCAG asks of small text.
+bool is_readable(const QColor& text, const QColor& background) {
+    const auto [darker, lighter] = std::minmax({luminance(text), luminance(background)});
+    return (lighter + 0.05) / (darker + 0.05) >= 4.5;
+}
+
+/// The first of black, the theme's button text and white that can be read on the button face.
+QColor label_colour(const QPalette& theme) {
+    for (const QColor& colour : {QColor(Qt::black), theme.color(QPalette::ButtonText)}) {
+        if (is_readable(colour, theme.color(QPalette::Button))) return colour;
+    }
+    return Qt::white;  // Readable wherever black is not.
+}
+
+/// The system's palette with readable labels on the button face, and boxes that are black on white
+/// under any theme.
 QPalette window_palette() {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, label_colour(palette));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     // These hide the selection of a box that lacks the focus.

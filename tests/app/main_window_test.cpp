@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <fstream>
 
 #include "app/program.h"
 #include "tests/support/recorder.h"
@@ -47,6 +49,47 @@ TEST(MainWindow, OpensReadyForTheFirstName) {
             EXPECT_LT(metrics.tightBoundingRect(label.text()).right(), label.width());
         }
     });
+}
+
+QString rgb(const QColor& colour) {
+    return QString("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
+TEST(MainWindow, ItsLabelsAreBlackUnlessTheThemeIsTooDarkForThat) {
+    const struct {
+        const char* face;
+        const char* button_text;
+        QString label;
+    } cases[] = {
+        {"239,239,239", "35,38,41", "0,0,0"},
+        {"117,117,117", "252,252,252", "0,0,0"},  // The darkest grey on which black has 4.5:1.
+        {"116,116,116", "252,252,252", "252,252,252"},
+        {"49,54,59", "252,252,252", "252,252,252"},
+        {"0,0,128", "255,255,0", "255,255,0"},
+        {"0,0,0", "0,255,0", "0,255,0"},
+        {"96,96,96", "192,192,192", "255,255,255"},  // The theme's own text is too faint.
+    };
+    const VirtualDisplay display;
+    const QTemporaryDir folder;
+    const ScopedVariable settings("XDG_CONFIG_HOME", folder.path().toStdString());
+    const ScopedVariable desktop("XDG_CURRENT_DESKTOP", "KDE");
+    const ScopedVariable version("KDE_SESSION_VERSION", "5");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        std::ofstream(folder.filePath("kdeglobals").toStdString())
+            << "[Colors:Button]\nBackgroundNormal=" << c.face
+            << "\nForegroundNormal=" << c.button_text << '\n';
+        run_with_user(program(), [&](const User& user) {
+            EXPECT_EQ(rgb(user.window.palette().window().color()), QString(c.face));
+            for (const char* name : {"标签1", "标签2"}) {
+                EXPECT_EQ(rgb(user.unit(name).palette().windowText().color()), c.label);
+            }
+            for (const char* name : {"编辑框1", "编辑框2", "编辑框3"}) {
+                EXPECT_EQ(rgb(user.unit(name).palette().text().color()), "0,0,0");
+                EXPECT_EQ(rgb(user.unit(name).palette().base().color()), "255,255,255");
+            }
+        });
+    }
 }
 
 TEST(MainWindow, ANameBoxDropsPastedLineBreaks) {
